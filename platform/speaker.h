@@ -1,0 +1,29 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/sound_output.h"
+
+namespace platform {
+
+// The sound card, or silence if there is none. Opening the device and reading files can be slow,
+// so a thread of its own does both.
+class Speaker : public SoundOutput {
+ public:
+  void Play(const std::filesystem::path& wav_file) override;
+
+ private:
+  void Serve(const std::stop_token& stop);
+  void AwaitQuietMoment(const std::stop_token& stop);
+  std::optional<std::filesystem::path> AwaitRequest(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any requested_;
+  std::optional<std::filesystem::path> request_;
+  std::jthread thread_{[this](const std::stop_token& stop) { Serve(stop); }};
+};
+
+}  // namespace platform
