@@ -40,8 +40,12 @@ void GameFixture::TearDown() {
   qApp->removeEventFilter(this);
 }
 
+void GameFixture::Main() {
+  game::Main(game, [this] { return std::move(unclaimed_library); });
+}
+
 void GameFixture::Start() {
-  platform::RunHandler([&] { game::Main(game, [&] { return std::move(unclaimed_library); }); });
+  platform::RunHandler([this] { Main(); });
   QApplication::processEvents();
 }
 
@@ -104,7 +108,7 @@ void GameFixture::BeginAgainstComputer() {
 }
 
 void GameFixture::Place(const Cells& cells) {
-  for (const CellIndex cell : cells) ClickAt(CentreOfCell("Image1", cell));
+  for (const CellIndex cell : cells) ClickLeft(cell);  // Both grids are "Image1".
 }
 
 void GameFixture::Tick(int times) {

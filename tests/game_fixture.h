@@ -36,6 +36,7 @@ class GameFixture : public testing::Test, QObject {
   void SetUp() override { Start(); }
   void TearDown() override;
 
+  void Main();  // With the scripted library.
   void Start();
 
   void DuringNextPause(Step step) { pause_steps_.push_back(std::move(step)); }

@@ -17,7 +17,7 @@ class Startup : public GameFixture {
   void SetUp() override {}
 
   int RunProgram() {
-    return application.Run([&] { game::Main(game, [&] { return std::move(unclaimed_library); }); });
+    return application.Run([this] { Main(); });
   }
 };
 
