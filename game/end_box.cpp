@@ -7,7 +7,7 @@ EndBox::EndBox(const char* text, const platform::Handler& on_ok)
   message.SetCaption(text);
   ok.OnClick([this, on_ok] {
     on_ok();
-    Close();
+    Hide();
   });
 }
 

@@ -35,6 +35,7 @@ void Shots::FirstPlayerHit(CellIndex cell) {
   MarkHit(cell, PlayerNo::Two);
   if (!StillOnAfter(1s) || !IsSunk(PlayerNo::Two)) return;
 
+  // Asked before the box: by the time that returns, the menu may have set another mode.
   const bool beat_the_computer = state_.GameMode == Mode::AgainstComputer;
   turn_.EndGame();
   ShowEndBox("Первый игрок выиграл !");

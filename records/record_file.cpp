@@ -14,8 +14,9 @@ constexpr size_t kWordSize = 2;
 static_assert(kWordSize + kMaxNameLength + kWordSize == kRecordSize);
 
 std::uint16_t WordAt(std::string_view bytes, size_t offset) {
-  return static_cast<std::uint8_t>(bytes[offset]) | static_cast<std::uint8_t>(bytes[offset + 1])
-                                                        << 8;
+  const std::uint8_t low = bytes[offset];
+  const std::uint8_t high = bytes[offset + 1];
+  return low | high << 8;
 }
 
 std::string WordBytes(std::uint16_t word) {

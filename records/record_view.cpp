@@ -13,7 +13,7 @@ RecordView::RecordView(const RecordTable& table)
     counts.emplace_back(*this, "Vist_T(" + number + ")", Rect{2280, top, 975, 255},
                         std::to_string(table[row].Vist));
   }
-  ok.OnClick([this] { Close(); });
+  ok.OnClick([this] { Hide(); });
 }
 
 }  // namespace records
