@@ -85,7 +85,7 @@ void Form::SetCaption(const std::string& caption) {
 }
 
 void Form::SetCursor(const Cursor& cursor) {
-  window_->setCursor(QCursor{LoadPixmap(cursor.file), cursor.hot_x, cursor.hot_y});
+  window_->setCursor(LoadCursor(cursor, window_->devicePixelRatio()));
 }
 
 QWidget* Form::Widget() const { return window_; }

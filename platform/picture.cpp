@@ -1,15 +1,27 @@
 #include "platform/picture.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QtMath>
+#include <algorithm>
 #include <future>
 
 namespace platform {
 namespace {
 
 QImage Decode(const char* file) { return QImage{QString{":/"} + file, "PNG"}; }
+
+QPixmap LoadPixmap(const char* file) { return QPixmap::fromImage(Decode(file)); }
+
+// The part of a pixel ratio that is a Wayland compositor's doing rather than Qt's.
+int CompositorScale(double pixel_ratio) {
+  if (!QGuiApplication::platformName().startsWith("wayland")) return 1;
+  const double qt_scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+  return std::max(1, qFloor(qt_scale > 0 ? pixel_ratio / qt_scale : pixel_ratio));
+}
 
 }  // namespace
 
@@ -56,7 +68,17 @@ const QPixmap& Picture::Scaled(const QSize& device_pixels) const {
   return file_->scaled[row_];
 }
 
-QPixmap LoadPixmap(const char* file) { return QPixmap::fromImage(Decode(file)); }
+QCursor LoadCursor(const Cursor& cursor, double pixel_ratio) {
+  const QPixmap drawn = LoadPixmap(cursor.file);
+  const int compositor_scale = CompositorScale(pixel_ratio);
+  const double scale = pixel_ratio / compositor_scale;
+  // Up by whole pixels keeps the edges crisp; smoothly down from there keeps the lines even.
+  QPixmap scaled = drawn.scaled(drawn.size() * qCeil(pixel_ratio))
+                       .scaled(drawn.size() * scale * compositor_scale, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(compositor_scale);  // Or the compositor would enlarge it again.
+  return QCursor{scaled, qRound(cursor.hot_x * scale), qRound(cursor.hot_y * scale)};
+}
 
 void SetProgramIcon(const char* file) { QGuiApplication::setWindowIcon(LoadPixmap(file)); }
 

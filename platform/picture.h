@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+class QCursor;
 class QPixmap;
 class QSize;
 
@@ -32,14 +33,14 @@ class Picture {
   int row_;
 };
 
-// A built-in picture as it is.
-QPixmap LoadPixmap(const char* file);
-
 struct Cursor {
   const char* file;
   int hot_x;  // In pixels of the picture.
   int hot_y;
 };
+
+// Qt enlarges windows by their pixel ratio, but leaves their cursors to us.
+QCursor LoadCursor(const Cursor& cursor, double pixel_ratio);
 
 // Gives every window this icon.
 void SetProgramIcon(const char* file);

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 
 #include "tests/game_fixture.h"
 
@@ -65,13 +66,11 @@ TEST_F(Windows, AllSixHaveTheirShapeCaptionsAndKeys) {
 
   Click("Command3");
   ExpectWindow("Form3", {388, 598}, nullptr, {"Command2", "Command3"});
-  EXPECT_EQ(Front().cursor().hotSpot(), QPoint(12, 1));
   EXPECT_EQ(Control("Command3").toolTip().toStdString(), "Случайное растановление кораблей");
   Click("Command3");
   Click("Command1");
 
   ExpectWindow("Form1", {798, 598}, nullptr, {"Command1"});
-  EXPECT_EQ(Front().cursor().hotSpot(), QPoint(8, 8));
   ExpectDialog("Form4", {387, 76}, nullptr, {"Command1"});
   ExpectDialog("Form7", {241, 90}, "У вас рекорд !!!", {"Text1", "Command1", "Command2"});
   for (const CellIndex ship : ShipsOn(PlayerNo::Two)) ClickLeft(ship);
@@ -111,6 +110,44 @@ TEST_F(Windows, GridLinesAreEvenAndCellsSeamlessAtAnyPixelRatio) {
     EXPECT_EQ(lines, std::vector<int>(7, static_cast<int>(ratio))) << ratio;
   }
 }
+
+// A base of its own, since Qt reads the scale before the fixture's body can set it.
+class Scale : public testing::WithParamInterface<double> {
+ protected:
+  Scale() { qputenv("QT_SCALE_FACTOR", QByteArray::number(GetParam())); }
+  ~Scale() override { qunsetenv("QT_SCALE_FACTOR"); }
+};
+
+class Cursors : public Scale, public GameFixture {
+ protected:
+  static QImage ExpectCursor(const char* file, QPointF hot_spot) {
+    SCOPED_TRACE(file);
+    const double scale = GetParam();
+    const QImage drawn{QString{":/"} + file};
+    QImage shown = Front().cursor().pixmap().toImage().convertToFormat(drawn.format());
+    EXPECT_EQ(shown.size(), drawn.size() * scale);
+    EXPECT_EQ(Front().cursor().hotSpot(), (hot_spot * scale).toPoint());
+    if (scale == std::floor(scale)) {
+      EXPECT_TRUE(shown == drawn.scaled(shown.size())) << "blurred";
+    }
+    return shown;
+  }
+};
+
+TEST_P(Cursors, GrowWithTheWindows) {
+  Click("Command3");
+  ExpectCursor("hand.png", {12, 1});
+  Click("Command3");
+  Click("Command1");
+  const QImage aim = ExpectCursor("aim.png", {8, 8});
+  // The rings are as thick on one side of the centre as on the other, but for rounding.
+  const int middle = aim.height() / 2;
+  for (int x = 0; x < middle; ++x) {
+    EXPECT_NEAR(qGray(aim.pixel(x, middle)), qGray(aim.pixel(aim.width() - 1 - x, middle)), 1) << x;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale, Cursors, testing::Values(1, 1.5, 2));
 
 }  // namespace
 }  // namespace tests
