@@ -1,8 +1,10 @@
 #include "platform/speaker.h"
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "platform/events.h"
 #include "platform/sdl.h"
 
 namespace platform {
@@ -42,6 +44,15 @@ std::vector<Uint8> Load(const Sdl& sdl, const std::filesystem::path& wav_file,
 }
 
 }  // namespace
+
+// A frozen sound server holds the thread inside SDL, and it may come back at any moment. So it can
+// neither be waited for nor be left running while this object and the libraries are torn down.
+Speaker::~Speaker() {
+  stop_.request_stop();
+  if (serving_.wait_for(std::chrono::milliseconds{300}) == std::future_status::timeout) {
+    std::_Exit(ExitStatus().value_or(EXIT_SUCCESS));
+  }
+}
 
 void Speaker::Play(const std::filesystem::path& wav_file) {
   const std::scoped_lock lock{mutex_};

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <stop_token>
 
 #include "platform/sound_output.h"
 
@@ -13,6 +14,9 @@ namespace platform {
 // so a thread of its own does both.
 class Speaker : public SoundOutput {
  public:
+  // If the device does not let go, ends the process on the spot, with the program's exit status.
+  ~Speaker() override;
+
   void Play(const std::filesystem::path& wav_file) override;
 
  private:
@@ -23,7 +27,8 @@ class Speaker : public SoundOutput {
   std::mutex mutex_;
   std::condition_variable_any requested_;
   std::optional<std::filesystem::path> request_;
-  std::jthread thread_{[this](const std::stop_token& stop) { Serve(stop); }};
+  std::stop_source stop_;
+  std::future<void> serving_ = std::async(std::launch::async, [this] { Serve(stop_.get_token()); });
 };
 
 }  // namespace platform

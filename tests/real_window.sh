@@ -14,6 +14,7 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/sound.raw"
 
 # Windows are told apart by their size; the prompts' size depends on the font.
 menu=368x242 placement=388x598 battle=798x598 end_box=387x76 record_view=227x312 prompt='2??x[6-9]?'
+error_report='[3-5]??x1??'
 placement_grid=1 left_grid=8 right_grid=408
 fleet=(0 2 4 6 32 34 36 38 64 66)
 blue=0000ff black=000000
@@ -37,6 +38,12 @@ start() {
   env --default-signal=INT "$@" "$folder/vartuna" 2>"$scratch/stderr" &
   program=$!
   await in_front "$menu"
+}
+
+# Opening a pipe that nobody reads never returns.
+start_with_stuck_sound() {
+  start SDL_DISKAUDIOFILE="$scratch/stuck"
+  await grep -q libSDL2 "/proc/$program/maps"
 }
 
 has_ended() { ! kill -0 "$program" 2>/dev/null; }
@@ -160,6 +167,19 @@ click 184 120
 place_fleet
 kill "$program"
 expect_status 143
+
+echo "A stuck sound device does not hold up the way out"
+mkfifo "$scratch/stuck"
+start_with_stuck_sound
+click 184 184
+expect_status 0
+rm "$folder/record.rcd"
+mkdir "$folder/record.rcd"
+start_with_stuck_sound
+click 184 152
+await in_front "$error_report"
+xdotool key Return
+expect_status 1
 
 echo "No display is one line, not a crash"
 env -u DISPLAY "$folder/vartuna" 2>"$scratch/stderr" &
