@@ -23,12 +23,23 @@ void ExplainMissingDisplay(QtMsgType type, const QMessageLogContext& /*context*/
   std::_Exit(EXIT_FAILURE);
 }
 
+// A native Wayland client cannot centre its windows. Outside a Wayland desktop Qt takes X11 anyway,
+// and a vain try at Wayland would add its own complaint to that one line.
+void PreferX11() {
+  const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                       qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland";
+  if (wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  }
+}
+
 std::unique_ptr<QApplication> ConnectToDesktop() {
   // The program takes no options, so Qt is shown none. It keeps both references.
   static std::string name = "vartuna";
   static std::array<char*, 2> arguments{name.data(), nullptr};
   static int argument_count = 1;
 
+  PreferX11();
   QApplication::setDesktopSettingsAware(false);
   const QtMessageHandler usual_handler = qInstallMessageHandler(ExplainMissingDisplay);
   auto qt = std::make_unique<QApplication>(argument_count, arguments.data());

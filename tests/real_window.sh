@@ -10,6 +10,7 @@ folder="$scratch/морской бой"
 mv "$scratch/installed" "$folder"
 cd /
 
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$scratch/sound.raw"
 
 # Windows are told apart by their size; the prompts' size depends on the font.
@@ -53,6 +54,13 @@ expect_status() {
   await has_ended
   wait "$program" || status=$?
   ((status == $1)) || fail "exit status $status instead of $1"
+}
+
+expect_no_display() {
+  env "$@" "$folder/vartuna" 2>"$scratch/stderr" &
+  program=$!
+  expect_status 1
+  (($(wc -l <"$scratch/stderr") == 1)) || fail "more than one line"
 }
 
 # Also notes where that window is, for the clicks and looks that follow.
@@ -181,8 +189,13 @@ await in_front "$error_report"
 xdotool key Return
 expect_status 1
 
+echo "X11 comes before Wayland"
+# Any socket passes for a compositor until it is spoken to.
+start -u QT_QPA_PLATFORM WAYLAND_DISPLAY="/tmp/.X11-unix/X${DISPLAY#:}"
+click 184 184
+expect_status 0
+
 echo "No display is one line, not a crash"
-env -u DISPLAY "$folder/vartuna" 2>"$scratch/stderr" &
-program=$!
-expect_status 1
-(($(wc -l <"$scratch/stderr") == 1)) || fail "more than one line"
+expect_no_display -u DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR
+expect_no_display -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=none
+expect_no_display QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=none # The player's choice holds.
